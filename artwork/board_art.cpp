@@ -51,8 +51,8 @@ std::unique_ptr<Panel> makePuzzleBoard(RootScreen& root, const PuzzleDefinition&
 
     // Each overlay first lays a clear sheet over the whole stage, which takes every click and key.
     const auto placeOverlay = [&board](int state, Panel::Builder build) {
-        board->decorate({state, state}, {Stage::area});
-        board->place({state, state}, std::move(build));
+        board->decorate(Frames::only(state), {Stage::area});
+        board->place(Frames::only(state), std::move(build));
     };
     placeOverlay(PuzzleBoard::pausedState,
                  [&root, &holder = *board] { return makePauseOverlay(root, holder); });

@@ -10,8 +10,6 @@ namespace {
 
 using Puzzles = std::vector<PuzzleDefinition>;
 
-constexpr Frames only(int frame) { return {frame, frame}; }
-
 std::unique_ptr<Element> makeExitButton() {
     return std::make_unique<PlainButton>(
         "exit_btn", button(Rect::around({100, 672}, 120, 46), "Exit", theme::slateOnDark));
@@ -20,7 +18,7 @@ std::unique_ptr<Element> makeExitButton() {
 std::unique_ptr<Panel> makePuzzleHost(RootScreen& root, const Puzzles& puzzles) {
     auto host = std::make_unique<PuzzleHost>();
     for (const PuzzleDefinition& puzzle : puzzles) {
-        host->place(only(PuzzleHost::stateOf(puzzle.number)),
+        host->place(Frames::only(PuzzleHost::stateOf(puzzle.number)),
                     [&root, &puzzle] { return makePuzzleBoard(root, puzzle); });
     }
     return host;
@@ -28,11 +26,11 @@ std::unique_ptr<Panel> makePuzzleHost(RootScreen& root, const Puzzles& puzzles) 
 
 // From back to front: a puzzle covers the select and the exit button, and a transition all three.
 void layOut(RootScreen& root, const Puzzles& puzzles) {
-    constexpr Frames select = only(RootScreen::puzzleSelectStage);
+    constexpr Frames select = Frames::only(RootScreen::puzzleSelectStage);
 
     root.decorate(root.allFrames(), backdrop(Stage::area, theme::night));
-    root.place(only(RootScreen::titleStage), [&root] { return makeStartPopup(root); });
-    root.place(only(RootScreen::introStage), [&root] { return makeIntroPanel(root); });
+    root.place(Frames::only(RootScreen::titleStage), [&root] { return makeStartPopup(root); });
+    root.place(Frames::only(RootScreen::introStage), [&root] { return makeIntroPanel(root); });
     root.place(select, makeSelectHeading);
     for (const PuzzleEntrance& entrance : puzzleEntrances) {
         root.place(select,

@@ -12,14 +12,15 @@
 namespace crossword {
 namespace {
 
+constexpr double barWidth = 4;
 constexpr TextStyle letterStyle = theme::centred(25, Weight::black, theme::black);
 constexpr TextStyle numberStyle{12, Weight::black, theme::black};
 
-// Grid lines and bars are the dark plate showing between the squares.
+// The grid lines are the dark plate showing between the squares, which stand back from a bar.
 Picture squarePicture(const PuzzleDefinition& puzzle, const Cell& cell) {
     const auto inset = [&](Place before, Direction direction) {
         const Cell* first = puzzle.cellAt(before);
-        return first != nullptr && puzzle.hasBarAfter(*first, direction) ? 4.0 : 1.0;
+        return first != nullptr && puzzle.hasBarAfter(*first, direction) ? barWidth : 1.0;
     };
     const Place place = cell.place;
     const Point topLeft{inset(place + Place{0, -1}, Direction::across),
@@ -30,6 +31,18 @@ Picture squarePicture(const PuzzleDefinition& puzzle, const Cell& cell) {
             [](Canvas& canvas, const Element& self) {
                 const std::optional<Tint>& tint = self.tint();
                 canvas.fillRounded(self.bounds(), 3, tint ? tint->colour : theme::paper);
+            }};
+}
+
+// On the right or the bottom edge of the cell.
+Picture barPicture(const Cell& cell, Direction direction) {
+    const Rect square = layout::square(cell.place);
+    const Rect bar =
+        direction == Direction::across
+            ? Rect::around({square.right(), square.centre().y}, barWidth, square.height)
+            : Rect::around({square.centre().x, square.bottom()}, square.width, barWidth);
+    return {bar, [bar](Canvas& canvas, const Element&) {
+                canvas.fillRounded(bar, barWidth / 2, theme::trophy);
             }};
 }
 
@@ -86,6 +99,11 @@ void placeHidden(Panel& board, const Panel::Builder& build) {
 void placeGrid(PuzzleBoard& board) {
     const PuzzleDefinition& puzzle = board.definition();
     for (const Cell& cell : puzzle.cells) {
+        for (const Direction direction : {Direction::across, Direction::down}) {
+            if (puzzle.hasBarAfter(cell, direction)) {
+                board.decorate(board.allFrames(), barPicture(cell, direction));
+            }
+        }
         placeCell(board, cell);
     }
     if (puzzle.spareNumber) {

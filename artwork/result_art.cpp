@@ -47,7 +47,7 @@ std::unique_ptr<Panel> makeTrophy(std::string name, int trophy) {
 std::unique_ptr<Panel> makeResultOverlay(RootScreen& root, const PuzzleDefinition& puzzle) {
     auto overlay = std::make_unique<ResultOverlay>(root, puzzle.number);
     const Frames always = overlay->allFrames();
-    const Frames waiting{ResultOverlay::waitingFrame, ResultOverlay::waitingFrame};
+    const Frames waiting = Frames::only(ResultOverlay::waitingFrame);
     const Motion rising = fadeIn({5, ResultOverlay::waitingFrame - 1}, {0, 36});
 
     overlay->decorate(always, backdrop(layout::sidebar, theme::night), fadeIn({1, 10}));

@@ -16,6 +16,8 @@ struct Frames {
     int first;
     int last;
 
+    static constexpr Frames only(int frame) { return {frame, frame}; }
+
     constexpr bool contains(int frame) const { return frame >= first && frame <= last; }
 };
 
