@@ -1,29 +1,37 @@
 #include "platform/desktop/keyboard.h"
 
+#include <array>
 #include <optional>
 
 namespace crossword {
 namespace {
 
-std::optional<Key> editingKey(const SDL_Keysym& key) {
-    switch (key.sym) {
-    case SDLK_BACKSPACE:
-        return Key::backspace;
-    case SDLK_DELETE:
-        return Key::del;
-    case SDLK_LEFT:
-        return Key::left;
-    case SDLK_RIGHT:
-        return Key::right;
-    case SDLK_UP:
-        return Key::up;
-    case SDLK_DOWN:
-        return Key::down;
-    case SDLK_TAB:
-        return (key.mod & KMOD_SHIFT) != 0 ? Key::shiftTab : Key::tab;
-    default:
-        return std::nullopt;
+struct Binding {
+    Key key;
+    SDL_Keycode code;
+    // Counts only while Num Lock is off.
+    SDL_Keycode keypadCode;
+};
+
+constexpr std::array<Binding, 7> bindings{{
+    {Key::backspace, SDLK_BACKSPACE, SDLK_KP_BACKSPACE},
+    {Key::del, SDLK_DELETE, SDLK_KP_PERIOD},
+    {Key::left, SDLK_LEFT, SDLK_KP_4},
+    {Key::right, SDLK_RIGHT, SDLK_KP_6},
+    {Key::up, SDLK_UP, SDLK_KP_8},
+    {Key::down, SDLK_DOWN, SDLK_KP_2},
+    {Key::tab, SDLK_TAB, SDLK_KP_TAB},
+}};
+
+std::optional<Key> editingKey(const SDL_Keysym& pressed) {
+    const bool isNumLocked = (pressed.mod & KMOD_NUM) != 0;
+    const bool isShifted = (pressed.mod & KMOD_SHIFT) != 0;
+    for (const auto& [key, code, keypadCode] : bindings) {
+        if (pressed.sym == code || (pressed.sym == keypadCode && !isNumLocked)) {
+            return key == Key::tab && isShifted ? Key::shiftTab : key;
+        }
     }
+    return std::nullopt;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace crossword {
@@ -19,14 +20,17 @@ Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Merely probing for Wayland outside a desktop session makes its library print a complaint.
-    if (SDL_getenv("WAYLAND_DISPLAY") == nullptr && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+    // Outside a desktop session, merely probing for Wayland makes its library print a complaint.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && (wayland == nullptr || *wayland != '/')) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || isInvisible(SDL_GetCurrentVideoDriver())) {
+    const bool hasStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!hasStarted || isInvisible(SDL_GetCurrentVideoDriver())) {
+        const std::string reason = hasStarted ? "" : std::string(" (") + SDL_GetError() + ")";
         SDL_Quit();
-        throw std::runtime_error("cannot open a window: no display was found");
+        throw std::runtime_error("cannot open a window: no display was found" + reason);
     }
     // On X11 the accelerated framebuffer triples the start-up time and costs some 75 MiB.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
