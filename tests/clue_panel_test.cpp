@@ -35,7 +35,9 @@ TEST_F(Clues, AlwaysOpenOnTheAcrossListAndCloseOnTheListThatIsShown) {
         }
 
         click(at::closeClues);
-        tick(19);
+        tick(4);
+        click(at::closeClues); // A double click does not start the closing over.
+        tick(15);
         EXPECT_EQ(shownLists(), "down");
         tick();
         EXPECT_EQ(panel().frame(), 1);

@@ -28,6 +28,10 @@ public:
         }
     }
 
+    std::uint32_t colourAt(int x, int y) const {
+        return colours_[static_cast<std::size_t>(y) * pixels_.width + x] & 0xFFFFFFU;
+    }
+
     // Such as "pixel 3, 7", or nothing if the two show the same picture.
     std::string firstDifferenceFrom(const Screen& other) const {
         const auto looksSame = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8U == 0; };

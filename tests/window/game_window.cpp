@@ -46,15 +46,25 @@ GameWindow::GameWindow() : process_({GAME_PROGRAM}), connection_(std::make_uniqu
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::click(Point point) {
+void GameWindow::click(Point point, int button) {
     const Point pixel = toPixels(point);
-    xdotool({"mousemove", whole(pixel.x), whole(pixel.y), "mousedown", "1", "mouseup", "1", //
-             "mousemove", "1", "1"});
+    xdotool({"mousemove", whole(pixel.x), whole(pixel.y), "mousedown", whole(button), "mouseup",
+             whole(button), "mousemove", "1", "1"});
 }
 
 void GameWindow::resize(int width, int height) {
     xdotool({"windowsize", "--sync", id_, whole(width), whole(height)});
     size_ = {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void GameWindow::coverForAMoment() {
+    Display* display = connection_->display.get();
+    const Window cover = XCreateSimpleWindow(display, XDefaultRootWindow(display), 0, 0,
+                                             static_cast<unsigned>(size_.x),
+                                             static_cast<unsigned>(size_.y), 0, 0, 0);
+    XMapRaised(display, cover);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
 }
 
 void GameWindow::close() {

@@ -16,14 +16,19 @@ void pressKey(const std::string& key);
 // All points are in stage units.
 class GameWindow {
 public:
+    static constexpr int leftButton = 1;
+    static constexpr int rightButton = 3;
+
     GameWindow();
     ~GameWindow();
 
     Process& process() { return process_; }
 
     // Leaves the pointer in a corner, so that no button shows hover.
-    void click(Point point);
+    void click(Point point, int button = leftButton);
     void resize(int width, int height);
+    // Lays a black window over it and takes that away again.
+    void coverForAMoment();
     // As a window manager does when the player clicks the frame's close button.
     void close();
 

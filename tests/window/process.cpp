@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -55,7 +55,20 @@ Process::~Process() {
     close(output_);
 }
 
-void Process::signal(int number) const { kill(id_, number); }
+void Process::signal(int number) const {
+    if (id_ > 0) { // 0 would signal the whole process group.
+        kill(id_, number);
+    }
+}
+
+std::chrono::nanoseconds Process::processorTime() const {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &time) != 0) {
+        throw std::runtime_error("cannot read a process's clock");
+    }
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 int Process::exitStatus() {
     int status = 0;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     Process& operator=(const Process&) = delete;
 
     void signal(int number) const;
+    std::chrono::nanoseconds processorTime() const;
     // Waits for the end. -1 if a signal killed it.
     int exitStatus();
     // All that it wrote to its standard output and error. Only after it has ended.

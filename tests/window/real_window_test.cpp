@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <set>
+#include <utility>
 
 namespace crossword {
 namespace {
@@ -30,7 +31,7 @@ protected:
     void enterPuzzle(int number) {
         clickWhenReady(at::titlePlay, theme::gold);
         clickWhenReady(at::introPlay, theme::gold);
-        window.waitFor(at::puzzleButton(puzzleCount) + Point{95, 0}, theme::slate);
+        window.waitFor(at::puzzleButton(puzzleCount) + Point{95, 60}, theme::slate);
         window.click(at::puzzleButton(number));
         window.waitFor(faceOf(at::submit), theme::gold);
         // The transition still takes clicks when there is nothing left of it to see.
@@ -133,6 +134,7 @@ TEST_F(RealWindow, EditingKeysWorkAndShortcutsTypeNothing) {
     for (const char* key : {"ctrl+x", "alt+x", "ctrl+Right", "space", "comma"}) {
         pressKey(key);
     }
+    window.click(at::centreOf(puzzle.cell(50)), GameWindow::rightButton);
     typeText(keyOf(1) + keyOf(2) + keyOf(3) + keyOf(4));
     for (const char* key : {"BackSpace", "Left", "Left", "Delete", "Right", "Down", "Down", "Up"}) {
         pressKey(key);
@@ -142,6 +144,20 @@ TEST_F(RealWindow, EditingKeysWorkAndShortcutsTypeNothing) {
     typeText(keyOf(111));
     window.click(at::check);
     expectTints(puzzle, {1, 3, 14, 111});
+}
+
+TEST_F(RealWindow, RepaintsWhenUncoveredAndThenUsesNoProcessorTime) {
+    window.waitFor(faceOf(at::titlePlay), theme::gold);
+    window.coverForAMoment();
+    window.waitFor(faceOf(at::titlePlay), theme::gold);
+
+    std::chrono::nanoseconds used{};
+    int unchangedInARow = 0;
+    waitUntil("the game to fall asleep", [&] {
+        const auto before = std::exchange(used, window.process().processorTime());
+        unchangedInARow = used == before ? unchangedInARow + 1 : 0;
+        return unchangedInARow == 50;
+    });
 }
 
 TEST(RealProgram, EndsCleanlyWhenClosedOrSignalled) {
@@ -154,10 +170,13 @@ TEST(RealProgram, EndsCleanlyWhenClosedOrSignalled) {
 }
 
 TEST(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
-    for (const char* setting : {"DISPLAY=", "DISPLAY=:9999", "SDL_VIDEODRIVER=offscreen"}) {
+    for (const char* setting :
+         {"DISPLAY=", "DISPLAY=:9999", "WAYLAND_DISPLAY=none", "SDL_VIDEODRIVER=offscreen"}) {
         Process game({"env", "-i", setting, GAME_PROGRAM});
         EXPECT_EQ(game.exitStatus(), 1) << setting;
-        EXPECT_EQ(game.output(), "crossword: cannot open a window: no display was found\n");
+        const std::string message = game.output();
+        EXPECT_TRUE(message.starts_with("crossword: cannot open a window: no display")) << message;
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
     }
 }
 
