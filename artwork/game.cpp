@@ -28,7 +28,7 @@ std::unique_ptr<Panel> makePuzzleHost(RootScreen& root, const Puzzles& puzzles) 
 void layOut(RootScreen& root, const Puzzles& puzzles) {
     constexpr Frames select = Frames::only(RootScreen::puzzleSelectStage);
 
-    root.decorate(root.allFrames(), backdrop(Stage::area, theme::night));
+    root.decorate({RootScreen::openingStage, select.last}, backdrop(Stage::area, theme::night));
     root.place(Frames::only(RootScreen::titleStage), [&root] { return makeStartPopup(root); });
     root.place(Frames::only(RootScreen::introStage), [&root] { return makeIntroPanel(root); });
     root.place(select, makeSelectHeading);

@@ -12,7 +12,7 @@ struct PuzzleEntrance {
     const char* button;
     const char* handler;
     const char* transition;
-    // The artwork that the transition plays.
+    // The sheet with which the transition covers the stage.
     const char* curtain;
 };
 
