@@ -99,7 +99,7 @@ void placeHidden(Panel& board, const Panel::Builder& build) {
 void placeGrid(PuzzleBoard& board) {
     const PuzzleDefinition& puzzle = board.definition();
     for (const Cell& cell : puzzle.cells) {
-        for (const Direction direction : {Direction::across, Direction::down}) {
+        for (const Direction direction : directions) {
             if (puzzle.hasBarAfter(cell, direction)) {
                 board.decorate(board.allFrames(), barPicture(cell, direction));
             }

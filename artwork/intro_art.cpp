@@ -97,8 +97,7 @@ std::unique_ptr<Panel> makeIntroPanel(RootScreen& root) {
         bounds.x += 295;
         start += 6;
     }
-    intro.add(button(Rect::around({640, 600}, 260, 72), "Let’s play", theme::goldOnDark),
-              fadeIn({30, 48}, {0, 20}), WelcomePanel::introPanel.playButton);
+    intro.addPlayButton({640, 600}, "Let’s play");
     return intro.finish();
 }
 

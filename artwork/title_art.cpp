@@ -1,7 +1,7 @@
-#include "artwork/buttons.h"
 #include "artwork/pictures.h"
 #include "artwork/screen_art.h"
 #include "artwork/symbols.h"
+#include "artwork/theme.h"
 #include "artwork/tiles.h"
 #include "artwork/welcome_layout.h"
 
@@ -80,8 +80,7 @@ std::unique_ptr<Panel> makeStartPopup(RootScreen& root) {
                       theme::centred(26, Weight::regular, theme::mist)),
               fadeIn({10, 34}, {0, 16}));
     popup.add(ornament({640, 556}), fadeIn({34, 48}), "btn_playmenu");
-    popup.add(button(Rect::around({640, 480}, 260, 72), "Play", theme::goldOnDark),
-              fadeIn({30, 48}, {0, 20}), WelcomePanel::startPopup.playButton);
+    popup.addPlayButton({640, 480}, "Play");
     return popup.finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "artwork/buttons.h"
 #include "artwork/motion.h"
 #include "screens/welcome_panel.h"
 
@@ -23,10 +24,16 @@ public:
                       switchAt(closing_.first, std::move(entrance), fadeOut(closing_, {0, -28})));
     }
 
+    // Lands just as it is armed.
+    void addPlayButton(Point centre, std::string label) {
+        add(button(Rect::around(centre, 260, 72), std::move(label), theme::goldOnDark),
+            fadeIn({30, WelcomePanel::waitingFrame - 1}, {0, 20}), panel_->kind().playButton);
+    }
+
     std::unique_ptr<Panel> finish() { return std::move(panel_); }
 
 private:
-    std::unique_ptr<Panel> panel_;
+    std::unique_ptr<WelcomePanel> panel_;
     Frames closing_;
 };
 

@@ -22,6 +22,14 @@ const Cell& PuzzleDefinition::cell(int cellNumber) const {
     return *found;
 }
 
+std::string PuzzleDefinition::answerOf(const Word& word) const {
+    std::string answer;
+    for (const int cellNumber : word.cells) {
+        answer += cell(cellNumber).expected;
+    }
+    return answer;
+}
+
 const Cell* PuzzleDefinition::cellAt(Place place) const {
     const auto found = std::ranges::find(cells, place, &Cell::place);
     return found != cells.end() ? &*found : nullptr;

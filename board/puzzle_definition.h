@@ -2,6 +2,7 @@
 
 #include "board/naming_family.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Place {
 };
 
 enum class Direction { across, down };
+
+inline constexpr std::array directions{Direction::across, Direction::down};
 
 // From one cell of a word to its next.
 constexpr Place stepOf(Direction direction) {
@@ -76,6 +79,8 @@ struct PuzzleDefinition {
     std::optional<int> spareNumber;
 
     const Cell& cell(int cellNumber) const;
+    // The characters that its cells expect.
+    std::string answerOf(const Word& word) const;
     // These two return null where there is none.
     const Cell* cellAt(Place place) const;
     const Word* wordThrough(int cellNumber, Direction direction) const;

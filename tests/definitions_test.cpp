@@ -37,16 +37,6 @@ const std::array<Facts, 10> facts{{
     {10, 111, 12, 10, 24},
 }};
 
-constexpr std::array directions{Direction::across, Direction::down};
-
-std::string answerOf(const PuzzleDefinition& puzzle, const Word& word) {
-    std::string answer;
-    for (const int cell : word.cells) {
-        answer += puzzle.cell(cell).expected;
-    }
-    return answer;
-}
-
 class Definition : public testing::TestWithParam<Facts> {
 protected:
     const Facts& expected = GetParam();
@@ -122,7 +112,7 @@ TEST_P(Definition, ItsCluesFitThePanelAndKeepTheirAnswersSecret) {
         std::string clue(word.clue);
         std::ranges::transform(clue, clue.begin(), [](unsigned char c) { return std::toupper(c); });
         EXPECT_FALSE(clue.empty());
-        EXPECT_EQ(clue.find(answerOf(puzzle, word)), std::string::npos) << word.clue;
+        EXPECT_EQ(clue.find(puzzle.answerOf(word)), std::string::npos) << word.clue;
     }
 }
 
@@ -133,7 +123,7 @@ TEST(Definitions, NoAnswerIsUsedTwice) {
     std::set<std::string> answers;
     for (const PuzzleDefinition& puzzle : defineAllPuzzles()) {
         for (const Word& word : puzzle.words) {
-            EXPECT_TRUE(answers.insert(answerOf(puzzle, word)).second) << answerOf(puzzle, word);
+            EXPECT_TRUE(answers.insert(puzzle.answerOf(word)).second) << puzzle.answerOf(word);
         }
     }
 }

@@ -11,18 +11,16 @@
 namespace crossword {
 namespace {
 
-// The answer is read back from the cells, because they are what the player is checked against.
 void printLine(const PuzzleDefinition& puzzle, int wordNumber, const char* direction,
                const Word& word) {
     std::string cells;
-    std::string answer;
     for (const int cell : word.cells) {
         cells += cells.empty() ? "" : ",";
         cells += std::to_string(cell);
-        answer += puzzle.cell(cell).expected;
     }
     std::cout << puzzle.number << '\t' << wordNumber << '\t' << direction << '\t'
-              << word.printedNumber << '\t' << cells << '\t' << answer << '\t' << word.clue << '\n';
+              << word.printedNumber << '\t' << cells << '\t' << puzzle.answerOf(word) << '\t'
+              << word.clue << '\n';
 }
 
 void print(const PuzzleDefinition& puzzle) {

@@ -1,5 +1,6 @@
 #include "artwork/theme.h"
 #include "puzzles/puzzles.h"
+#include "screens/puzzle_scores.h"
 #include "tests/support/points.h"
 #include "tests/window/game_window.h"
 
@@ -74,7 +75,6 @@ protected:
         }
     }
 
-    static constexpr int puzzleCount = 10;
     const std::vector<PuzzleDefinition> puzzles = defineAllPuzzles();
     GameWindow window;
 };
